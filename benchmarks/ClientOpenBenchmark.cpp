@@ -2,31 +2,23 @@
 // the window: the two files opened and the menu state counted from one walk of the employees.
 // Beside it, the floor: reading both files once with plain reads.
 
-#include "BenchmarkFolders.h"
+#include "BenchmarkClient.h"
 #include "client/ClientMenuState.h"
 #include "client/ClientFileCopy.h"
 #include "client/PayDataModule.h"
 #include "client/PayRecords.h"
-#include "client/TaxTableFiles.h"
-#include "platform/Exceptions.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
-
-constexpr int kEmployees = 250;
 
 QString clientFile;
 
 void OpenClientWithMenuState(benchmark::State& state)
 {
-    TFrmDataModule module;
+    TFrmDataModule& module = DataModule();
     for (auto _ : state) {
         if (!module.OpenClient(clientFile)) {
             state.SkipWithError("the benchmark client did not open");
@@ -56,12 +48,12 @@ BENCHMARK(ReadBothFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 
 // A client whose employees all have a rate and amounts in every column, so every count walks
 // to the end and finds something.
-bool MakeClient()
+void MakeClient()
 {
-    TFrmDataModule module;
+    TFrmDataModule& module = DataModule();
     if (!module.OpenClient(clientFile))
-        return false;
-    for (int n = 0; n < kEmployees; ++n) {
+        Stop("The benchmark client did not open");
+    for (int n = 0; n < kBenchmarkEmployees; ++n) {
         if (n > 0)
             module.RSEmployee.NewRec();
         EmployeeRec.FullName = QStringLiteral("Employee %1").arg(n);
@@ -71,34 +63,14 @@ bool MakeClient()
         module.RSEmployee.PostRec();
     }
     module.RSEmployee.CloseRecSet();
-    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        std::fprintf(stderr, "Cannot create a temporary folder\n");
-        return 1;
-    }
-    UseTemporaryFolders(folder);
-    QCoreApplication application(argc, argv);
-    try {
-        ResetClientState();
-        LoadFederalTable(QCoreApplication::applicationDirPath() + QStringLiteral("/LEDGORA.FTT"), FederalTaxRec);
-        clientFile = folder.filePath(QStringLiteral("BENCH.P26"));
-        if (!MakeClient()) {
-            std::fprintf(stderr, "The benchmark client did not open\n");
-            return 1;
-        }
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    } catch (const Exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return RunClientBenchmarks(argc, argv, BenchmarkApplication::Core, [] {
+        clientFile = BenchmarkFile(QStringLiteral("BENCH.P26"));
+        MakeClient();
+    });
 }

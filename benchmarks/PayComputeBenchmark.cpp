@@ -2,29 +2,20 @@
 // 250 employees (the most a client holds) with mixed frequencies, filing statuses, work states and
 // deductions, each computed by CalculateEmployeePay from the same starting record.
 
-#include "BenchmarkFolders.h"
+#include "BenchmarkClient.h"
 #include "client/PayDataModule.h"
 #include "client/PayRecords.h"
-#include "client/TaxTableFiles.h"
 #include "components/NumberRoutines.h"
 #include "components/StateTables.h"
 #include "payroll/PayCompute.h"
-#include "platform/Exceptions.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-constexpr int kEmployees = 250;
 
 EmployeeRecord MakeEmployee(int n)
 {
@@ -62,7 +53,7 @@ EmployeeRecord MakeEmployee(int n)
 std::vector<EmployeeRecord> Staff()
 {
     std::vector<EmployeeRecord> staff;
-    for (int n = 0; n < kEmployees; ++n)
+    for (int n = 0; n < kBenchmarkEmployees; ++n)
         staff.push_back(MakeEmployee(n));
     return staff;
 }
@@ -77,7 +68,7 @@ void CalculateEmployeePayOverClient(benchmark::State& state)
             benchmark::DoNotOptimize(EmployeeRec.NetPay[kCurrentColumn]);
         }
     }
-    state.counters["per_employee"] = benchmark::Counter(static_cast<double>(state.iterations()) * kEmployees,
+    state.counters["per_employee"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBenchmarkEmployees,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CalculateEmployeePayOverClient)->Unit(benchmark::kMillisecond);
@@ -118,30 +109,8 @@ BENCHMARK(ScaleAmountsToCents);
 
 int main(int argc, char** argv)
 {
-    // A client of its own in a temporary folder: the program's folder, home and settings too, so
-    // that no file of the user is touched.
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        std::fprintf(stderr, "Cannot create a temporary folder\n");
-        return 1;
-    }
-    UseTemporaryFolders(folder);
-    QCoreApplication application(argc, argv);
-
-    try {
-        ResetClientState();
-        LoadFederalTable(QCoreApplication::applicationDirPath() + QStringLiteral("/LEDGORA.FTT"), FederalTaxRec);
-        TFrmDataModule module;
-        if (!module.OpenClient(folder.filePath(QStringLiteral("BENCH.P26")))) {
-            std::fprintf(stderr, "The benchmark client did not open\n");
-            return 1;
-        }
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    } catch (const Exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return RunClientBenchmarks(argc, argv, BenchmarkApplication::Core, [] {
+        if (!DataModule().OpenClient(BenchmarkFile(QStringLiteral("BENCH.P26"))))
+            Stop("The benchmark client did not open");
+    });
 }

@@ -6,34 +6,26 @@
 //
 // Every measured run starts from the same client, put back on disk while the clock is stopped.
 
-#include "BenchmarkFolders.h"
+#include "BenchmarkClient.h"
 #include "client/PayDataModule.h"
 #include "client/PayRecords.h"
-#include "client/TaxTableFiles.h"
 #include "components/StateTables.h"
 #include "payroll/AutoProcessing.h"
 #include "payroll/Posting.h"
 #include "platform/AppMessageBox.h"
-#include "platform/Exceptions.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-constexpr int kEmployees = 250;
 
 QString gEmployeeFile;
 QString gCompanyFile;
@@ -41,12 +33,6 @@ QByteArray gOpenCompany;     // the client with its pay period open, nothing com
 QByteArray gOpenEmployees;
 QByteArray gComputedCompany; // the same after automatic processing
 QByteArray gComputedEmployees;
-
-[[noreturn]] void Stop(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::exit(1);
-}
 
 EmployeeRecord MakeEmployee(int n)
 {
@@ -104,10 +90,10 @@ void PutClientBack(const QByteArray& company, const QByteArray& employees)
         Stop("The benchmark client did not open");
 }
 
-void BuildClient(const QString& folder)
+void BuildClient()
 {
-    gEmployeeFile = folder + QStringLiteral("/BENCH.P26");
-    gCompanyFile = folder + QStringLiteral("/BENCH.C26");
+    gEmployeeFile = BenchmarkFile(QStringLiteral("BENCH.P26"));
+    gCompanyFile = BenchmarkFile(QStringLiteral("BENCH.C26"));
     TFrmDataModule& module = DataModule();
     if (!module.OpenClient(gEmployeeFile))
         Stop("The benchmark client did not open");
@@ -118,7 +104,7 @@ void BuildClient(const QString& folder)
     CompanyRec.ProcessFrequency = 1;
     CompanyRec.StartChkNum = 1001;
     module.RSCompany.PostRec();
-    for (int n = 0; n < kEmployees; ++n) {
+    for (int n = 0; n < kBenchmarkEmployees; ++n) {
         if (n > 0)
             module.RSEmployee.NewRec();
         EmployeeRec = MakeEmployee(n);
@@ -282,27 +268,9 @@ BENCHMARK(DurableReadAndWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // A client of its own in a temporary folder: the program's folder, home and settings too, so
-    // that no file of the user is touched.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        Stop("Cannot create a temporary folder");
-    UseTemporaryFolders(folder);
-    QCoreApplication application(argc, argv);
-
-    try {
-        ResetClientState();
-        LoadFederalTable(QCoreApplication::applicationDirPath() + QStringLiteral("/LEDGORA.FTT"), FederalTaxRec);
+    return RunClientBenchmarks(argc, argv, BenchmarkApplication::Core, [] {
         SetMessageBoxHandler([](const QString&, const QString&, int) { return static_cast<int>(IdOk); });
         PostingConfirmation = [] { return true; };
-        TFrmDataModule module;
-        BuildClient(folder.path());
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    } catch (const Exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+        BuildClient();
+    });
 }
