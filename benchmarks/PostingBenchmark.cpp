@@ -2,11 +2,13 @@
 // client of 250 employees (the most a client holds), against two baselines: reading and writing
 // the same bytes plainly, each record of both client files read once and written back once; and
 // the durable work posting cannot do without, done plainly: both files copied and the copies
-// synced, every record read and written back once, and both files synced.
+// synced, every record read and written back once, and both files synced. Beside them, the copies
+// of Backup and Restore against both files copied plainly and synced.
 //
 // Every measured run starts from the same client, put back on disk while the clock is stopped.
 
 #include "BenchmarkClient.h"
+#include "client/ClientFileCopy.h"
 #include "client/PayDataModule.h"
 #include "client/PayRecords.h"
 #include "components/StateTables.h"
@@ -72,10 +74,12 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
+// Synced, so that the measured step does not pay for flushing what the set-up wrote.
 void WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()
+        || ::fsync(file.handle()) != 0)
         Stop("Cannot write the benchmark client");
 }
 
@@ -235,6 +239,15 @@ private:
     std::vector<char> copyBuffer_ = std::vector<char>(1 << 16);
 };
 
+// A folder of that name for copies, in the benchmark's folder.
+QString CopyFolder(const QString& name)
+{
+    const QString folder = BenchmarkFile(name);
+    if (!QDir().mkpath(folder))
+        Stop("Cannot create a folder for the copies");
+    return folder;
+}
+
 // The floor: every record of both files read once and written back once, with no computation,
 // no copies and nothing flushed to the disk.
 void PlainReadAndWrite(benchmark::State& state)
@@ -251,9 +264,7 @@ BENCHMARK(PlainReadAndWrite)->Unit(benchmark::kMillisecond);
 // every record read once and written back once, both files synced.
 void DurableReadAndWrite(benchmark::State& state)
 {
-    const QString folder = QFileInfo(gEmployeeFile).path() + QStringLiteral("/Baseline");
-    if (!QDir().mkpath(folder))
-        Stop("Cannot create the baseline's copy folder");
+    const QString folder = CopyFolder(QStringLiteral("Baseline"));
     PlainClientFiles files;
     for (auto _ : state) {
         files.CopyInto(folder);
@@ -263,6 +274,47 @@ void DurableReadAndWrite(benchmark::State& state)
     }
 }
 BENCHMARK(DurableReadAndWrite)->Unit(benchmark::kMillisecond);
+
+// Backup and Restore as their commands copy, with the client closed: both files onto the other
+// pair through the journal, each proven by reading it back.
+void CopyThroughTheJournal(benchmark::State& state, bool restore)
+{
+    const QString folder = CopyFolder(QStringLiteral("Copies"));
+    const ClientFilePair client = ClientFilesOf(gEmployeeFile);
+    const ClientFilePair backup = ClientFilesOf(folder + QStringLiteral("/BENCH.P26"));
+    DataModule().RSEmployee.CloseRecSet();
+    CopyClientFiles(client, backup);
+    for (auto _ : state) {
+        if (restore)
+            CopyClientFiles(backup, client);
+        else
+            CopyClientFiles(client, backup);
+    }
+    if (!DataModule().OpenClient(gEmployeeFile))
+        Stop("The benchmark client did not open");
+}
+
+void Backup(benchmark::State& state)
+{
+    CopyThroughTheJournal(state, false);
+}
+BENCHMARK(Backup)->Unit(benchmark::kMillisecond);
+
+void Restore(benchmark::State& state)
+{
+    CopyThroughTheJournal(state, true);
+}
+BENCHMARK(Restore)->Unit(benchmark::kMillisecond);
+
+// The durable floor of a copy, done plainly: both files copied and the copies synced.
+void DurableCopy(benchmark::State& state)
+{
+    const QString folder = CopyFolder(QStringLiteral("Baseline"));
+    PlainClientFiles files;
+    for (auto _ : state)
+        files.CopyInto(folder);
+}
+BENCHMARK(DurableCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

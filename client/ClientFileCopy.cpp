@@ -8,7 +8,6 @@
 #include "components/FileSharing.h"
 #include "components/TextRoutines.h"
 #include "platform/Exceptions.h"
-#include "platform/FileFingerprint.h"
 #include "platform/FileReading.h"
 
 #include <QDir>
@@ -141,11 +140,11 @@ ClientFileFingerprints CopyClientFiles(const ClientFilePair& from, const ClientF
     const QByteArray employee = readSource(from.employee, sizeof(EmployeeRecord), kMaxEmployees);
     const QByteArray company = readSource(from.company, sizeof(CompanyRecord), 1);
     try {
-        ApplyJournaledChange(copyJournalOf(to),
-                             QStringLiteral("The copy of the client files %1 and %2").arg(to.employee, to.company),
-                             {{to.employee, employee}, {to.company, company}});
+        const QList<FileFingerprint> written = ApplyJournaledChange(
+            copyJournalOf(to), QStringLiteral("The copy of the client files %1 and %2").arg(to.employee, to.company),
+            {{to.employee, employee}, {to.company, company}});
+        return {written[0], written[1]};
     } catch (const EInOutError& e) {
         copyFailed(e.message());
     }
-    return {FingerprintOf(employee), FingerprintOf(company)};
 }

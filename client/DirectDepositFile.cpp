@@ -97,9 +97,10 @@ PostingDeposit CopyDirectDepositFile(const QString& backupFolder, const QByteArr
         return deposit;
     const QByteArray former = ReadRegularFile(fileName, kMaxDirectDepositBytes);
     const QString copy = backupFolder + ExtractFileName(fileName);
-    if (const QString error = ReplaceWholeFile(copy, former); !error.isEmpty())
-        throw EInOutError(QStringLiteral("Unable to write %1: %2").arg(copy, error));
-    deposit.former = {copy, FingerprintOf(former)};
+    FileReplacement copyFile(copy);
+    if (!copyFile.open() || !copyFile.write(former) || !copyFile.commit())
+        throw EInOutError(QStringLiteral("Unable to write %1: %2").arg(copy, copyFile.errorString()));
+    deposit.former = {copy, copyFile.written()};
     return deposit;
 }
 

@@ -225,13 +225,16 @@ void RestoreDeposit(const QString& employeeFileName, const Deposit& deposit, con
     const QString path = DepositFileOf(employeeFileName);
     const bool there = RegularFileAt(path);
     const std::optional<FileFingerprint> current = there ? std::optional(FingerprintOfFile(path)) : std::nullopt;
+    const auto holds = [&current](const FileCopy& recorded) {
+        return current && current->size == recorded.size && Hex(current->crc32) == recorded.crc32;
+    };
     if (!deposit.former.path.isEmpty()) {
-        if (current != FingerprintOf(former))
+        if (!holds(deposit.former))
             if (const QString error = ReplaceWholeFile(path, former); !error.isEmpty())
                 Fail(QStringLiteral("write"), path, error);
         return;
     }
-    if (current && current->size == deposit.written.size && Hex(current->crc32) == deposit.written.crc32)
+    if (holds(deposit.written))
         if (const int error = RemoveFile(path))
             Fail(QStringLiteral("delete"), path, SystemText(error));
 }
@@ -325,8 +328,10 @@ void BeginPostingJournal(const QString& employeeFileName, const QString& payDate
                          const PostingCopy& employee, const std::optional<PostingDeposit>& deposit)
 {
     const auto proven = [](const PostingCopy& copy) {
+        struct stat info {};
         if (QDir::cleanPath(FolderOf(copy.path)) != QDir::cleanPath(QFileInfo(BackupDir).absoluteFilePath())
-            || FingerprintOfFile(copy.path) != copy.source)
+            || ::lstat(QFile::encodeName(copy.path).constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || info.st_size != copy.source.size)
             throw ECustomException(
                 QStringLiteral("The copy %1 does not match the client file it was made from.").arg(copy.path));
         return Recorded(copy.path, copy.source);

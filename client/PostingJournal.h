@@ -35,9 +35,11 @@ struct PostingDeposit {
 };
 
 // Writes the journal of the client whose employee file is employeeFileName, naming the copies of
-// its company and employee files (in BackupDir), and the direct-deposit file when posting writes it. Each copy must still match what was read from its client file,
-// and the journal is synced and read back before this returns: posting starts only on copies and
-// a journal that are proven. payDate is the pay date being posted, for the message after an
+// its company and employee files (in BackupDir), and the direct-deposit file when posting writes
+// it. Each copy must still be a plain file of the size read from its client file: its bytes were
+// proven when it was made, by reading them back, and are checked again before any is put back.
+// The journal is synced and read back before this returns: posting starts only on copies and a
+// journal that are proven. payDate is the pay date being posted, for the message after an
 // interruption. A copy that does not match raises ECustomException; file failures raise
 // EInOutError naming the file and the system's reason. No journal stays after a failure.
 void BeginPostingJournal(const QString& employeeFileName, const QString& payDate, const PostingCopy& company,

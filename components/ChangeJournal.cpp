@@ -401,7 +401,8 @@ JournalLock WriteJournalFile(const QString& journalFile, const QByteArray& text)
     return lock;
 }
 
-void ApplyJournaledChange(const QString& journalFile, const QString& description, const QList<FileChange>& changes)
+QList<FileFingerprint> ApplyJournaledChange(const QString& journalFile, const QString& description,
+                                            const QList<FileChange>& changes)
 {
     Journal journal{description, {}};
     for (const FileChange& change : changes) {
@@ -443,6 +444,10 @@ void ApplyJournaledChange(const QString& journalFile, const QString& description
         throw;
     }
     ClearUp(journal, journalFile);
+    QList<FileFingerprint> written;
+    for (const Entry& entry : journal.entries)
+        written.append(entry.fresh.isEmpty() ? EmptyFingerprint() : entry.expected);
+    return written;
 }
 
 void RecoverInterruptedChange(const QString& journalFile, const QStringList& otherFolders)

@@ -36,12 +36,15 @@ struct FileChange {
 };
 
 // Carries out the changes as one step, journaled in journalFile. description names the change
-// for the message after an interruption ("The EFW2 Process of Acme Tools"). A failure raises
+// for the message after an interruption ("The EFW2 Process of Acme Tools"). Returns the size and
+// CRC-32 of each change's new contents, in order (a removal's are those of no bytes), so that a
+// caller need not go over the same bytes again. A failure raises
 // EInOutError naming the file and the system's reason, and leaves every file as it was; a change
 // whose journal another window holds is refused (ECustomException) before anything is written. Once
 // every file is placed the change stands: a failure while clearing up after it leaves the journal
 // for the next opening to finish.
-void ApplyJournaledChange(const QString& journalFile, const QString& description, const QList<FileChange>& changes);
+QList<FileFingerprint> ApplyJournaledChange(const QString& journalFile, const QString& description,
+                                            const QList<FileChange>& changes);
 
 // When journalFile exists, finishes or undoes the change it names and tells the user once, in
 // plain words, which of the two was done. A change that can be neither finished nor undone (a

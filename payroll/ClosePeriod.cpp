@@ -38,23 +38,6 @@ bool Confirmed(const char* text)
     return AppMessageBox(QString::fromLatin1(text), AppTitle(), MbOkCancel | MbIconQuestion | MbDefButton2) == IdOk;
 }
 
-void ClearEmployeeColumn(EmployeeRecord& e, int period)
-{
-    for (int group = 0; group < kAmountGroupCount; ++group)
-        AmountGroup(e, group)[period] = 0;
-    if (period == kResetCurrent) {
-        e.RegularTime = 0;
-        e.OverTime = 0;
-        e.OtherTime = 0;
-        e.HolidayTime = 0;
-        e.VacationTime = 0;
-        e.SickTime = 0;
-        e.CheckNumber = 0;
-    }
-    if (period == kResetQuarterToDate)
-        e.BaseWeeks = 0;
-}
-
 // Copies the client's two files into the quarterly data folder as one step. A failure raises the
 // copy error, extended by the news that the quarter is still open.
 void CopyClientForQuarter()
@@ -142,6 +125,23 @@ void ClearQuarterInFiles()
 }
 
 } // namespace
+
+void ClearEmployeeColumn(EmployeeRecord& e, int period)
+{
+    for (int group = 0; group < kAmountGroupCount; ++group)
+        AmountGroup(e, group)[period] = 0;
+    if (period == kResetCurrent) {
+        e.RegularTime = 0;
+        e.OverTime = 0;
+        e.OtherTime = 0;
+        e.HolidayTime = 0;
+        e.VacationTime = 0;
+        e.SickTime = 0;
+        e.CheckNumber = 0;
+    }
+    if (period == kResetQuarterToDate)
+        e.BaseWeeks = 0;
+}
 
 void ResetPayroll(int period)
 {

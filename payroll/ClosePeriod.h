@@ -3,6 +3,7 @@
 #include <QString>
 
 struct CompanyRecord;
+struct EmployeeRecord;
 
 // Columns ResetPayroll clears.
 inline constexpr int kResetCurrent = 1;
@@ -15,6 +16,9 @@ inline constexpr int kResetQuarterToDate = 3;
 // never cleared: any other column raises std::invalid_argument. The employee that was current
 // stays current, also when the walk ends by an error.
 void ResetPayroll(int period);
+
+// Clears one column of an employee in memory, as ResetPayroll does for each employee.
+void ClearEmployeeColumn(EmployeeRecord& e, int period);
 
 // The company record's quarter data that Close Quarter clears: the Form 941 block, the Schedule B
 // grid and the quarter's posting accumulators. The Form 940 quarter liabilities, which add up over

@@ -125,21 +125,26 @@ void PostPayRun(TFrmDataModule& module, int historySlot, const std::optional<QBy
     int day = 0;
     int year = 0;
     SplitDateStr(CompanyRec.PayDate.get(), month, day, year);
-    PostTaxLiabilities();
 
+    // Each employee is read and written once: its hours and liabilities taken, the period added
+    // into its totals, its current column cleared.
     const int monthOfQuarter = MonthOfQuarter(month);
+    PeriodLiabilities liabilities;
     int paidCount = 0;
     int njPaidCount = 0;
     int posted = 0;
     EmployeeLoop loop;
     while (loop.Next()) {
+        TakeEmployeeLiabilities(liabilities);
         PostEmployee(month, paidCount, njPaidCount, unplacedBox12);
+        ClearEmployeeColumn(EmployeeRec, kResetCurrent);
         module.RSEmployee.PostRec();
         ++posted;
         if (AfterEmployeePosted)
             AfterEmployeePosted(posted);
     }
     loop.Finish();
+    PostTaxLiabilities(liabilities);
 
     CompanyRecord& c = CompanyRec;
     const int days = PeriodDays(c.ProcessFrequency);
@@ -153,8 +158,6 @@ void PostPayRun(TFrmDataModule& module, int historySlot, const std::optional<QBy
     c.EmpPaidCount[monthOfQuarter] = std::max(c.EmpPaidCount[monthOfQuarter], paidCount);
     c.NJEmpPaidCount[monthOfQuarter] = std::max(c.NJEmpPaidCount[monthOfQuarter], njPaidCount);
     module.RSCompany.PostRec();
-
-    ResetPayroll(kResetCurrent);
 }
 
 // After a failure inside the posting: both files go back to the copies made before it began and

@@ -32,11 +32,23 @@ extern std::function<void(int employeesPosted)> AfterEmployeePosted;
 
 // Steps of posting, each on the global records.
 
-// Moves every employee's period hours into the hours-paid groups, posts each employee, and adds
-// the period's liabilities into the company record: FUTA into the Form 940 quarter and its total,
-// Social Security, Medicare and income tax into the Schedule B cell of the pay date with the month
-// and quarter totals and into the year's total of the pay date's month; sets the current quarter and its end. The company record is not posted.
-void PostTaxLiabilities();
+// The period's tax liabilities, summed over the employees in file order as posting walks them.
+struct PeriodLiabilities {
+    double futa = 0;
+    double socialSecurity = 0;
+    double medicare = 0;
+    double incomeTax = 0;
+};
+
+// Moves the current employee's period hours into the hours-paid groups and adds the employee's
+// liabilities to liabilities. The employee is not posted.
+void TakeEmployeeLiabilities(PeriodLiabilities& liabilities);
+
+// Adds the period's liabilities into the company record: FUTA into the Form 940 quarter and its
+// total, Social Security, Medicare and income tax into the Schedule B cell of the pay date with the
+// month and quarter totals and into the year's total of the pay date's month; sets the current
+// quarter and its end. The company record is not posted.
+void PostTaxLiabilities(const PeriodLiabilities& liabilities);
 
 // For a current employee who works in New Jersey, adds the period's state income tax to the
 // company's New Jersey total of the pay date's month 1..12; and, when the employee has gross pay,

@@ -106,34 +106,31 @@ int PeriodDays(int processFrequency)
     }
 }
 
-void PostTaxLiabilities()
+void TakeEmployeeLiabilities(PeriodLiabilities& liabilities)
+{
+    EmployeeRecord& e = EmployeeRec;
+    (e.Salaried ? e.DaysPaid : e.HoursPaid)[kCurrentColumn] = e.RegularTime;
+    e.OverTimePaid[kCurrentColumn] = e.OverTime;
+    e.HolidayPaid[kCurrentColumn] = e.HolidayTime;
+    e.VacationPaid[kCurrentColumn] = e.VacationTime;
+    e.SickTimePaid[kCurrentColumn] = e.SickTime;
+    e.OtherTimePaid[kCurrentColumn] = e.OtherTime;
+    liabilities.futa += e.FUTALib[kCurrentColumn];
+    liabilities.socialSecurity += e.FICATax[kCurrentColumn] + e.FICALib[kCurrentColumn];
+    liabilities.medicare += e.MedicareTax[kCurrentColumn] + e.MedicareLib[kCurrentColumn];
+    liabilities.incomeTax += e.FederalTax[kCurrentColumn];
+}
+
+void PostTaxLiabilities(const PeriodLiabilities& liabilities)
 {
     int month = 0;
     int day = 0;
     int year = 0;
     SplitDateStr(CompanyRec.PayDate.get(), month, day, year);
-
-    double futa = 0;
-    double socialSecurity = 0;
-    double medicare = 0;
-    double incomeTax = 0;
-    TRecordSet& employees = DataModule().RSEmployee;
-    EmployeeLoop loop;
-    while (loop.Next()) {
-        EmployeeRecord& e = EmployeeRec;
-        (e.Salaried ? e.DaysPaid : e.HoursPaid)[kCurrentColumn] = e.RegularTime;
-        e.OverTimePaid[kCurrentColumn] = e.OverTime;
-        e.HolidayPaid[kCurrentColumn] = e.HolidayTime;
-        e.VacationPaid[kCurrentColumn] = e.VacationTime;
-        e.SickTimePaid[kCurrentColumn] = e.SickTime;
-        e.OtherTimePaid[kCurrentColumn] = e.OtherTime;
-        futa += e.FUTALib[kCurrentColumn];
-        socialSecurity += e.FICATax[kCurrentColumn] + e.FICALib[kCurrentColumn];
-        medicare += e.MedicareTax[kCurrentColumn] + e.MedicareLib[kCurrentColumn];
-        incomeTax += e.FederalTax[kCurrentColumn];
-        employees.PostRec();
-    }
-    loop.Finish();
+    const double futa = liabilities.futa;
+    const double socialSecurity = liabilities.socialSecurity;
+    const double medicare = liabilities.medicare;
+    const double incomeTax = liabilities.incomeTax;
 
     const int quarter = QuarterOfMonth(month);
     CompanyRecord& c = CompanyRec;

@@ -27,6 +27,8 @@ public:
     bool commit();
 
     const QString& errorString() const { return error_; }
+    // The size and CRC-32 of what was written, proven on the disk once commit() succeeded.
+    const FileFingerprint& written() const { return written_; }
     const QString& target() const { return target_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "PostingFixture.h"
 
+#include "client/EmployeeLoop.h"
 #include "client/PayHistoryMap.h"
 #include "client/PostingJournal.h"
 #include "components/TextRoutines.h"
@@ -158,7 +159,9 @@ TEST_F(PostingTest, QuarterOfEachPayDate)
     addPaidEmployee(QStringLiteral("One"), 1000);
     for (const auto& c : cases) {
         openPeriod(QStringLiteral("01/01/2026"), QStringLiteral("01/07/2026"), QString::fromLatin1(c.payDate), 1);
-        PostTaxLiabilities();
+        PeriodLiabilities liabilities;
+        ForEachEmployee([&liabilities] { TakeEmployeeLiabilities(liabilities); });
+        PostTaxLiabilities(liabilities);
         EXPECT_EQ(CompanyRec.CurrentQuarter, c.quarter) << c.payDate;
         EXPECT_EQ(CompanyRec.QuarterEndDate.get(), QString::fromLatin1(c.end)) << c.payDate;
         EXPECT_NEAR(CompanyRec.F940Amount[c.f940Entry], 6, 1e-9) << c.payDate;
