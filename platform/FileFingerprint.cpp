@@ -1,5 +1,7 @@
 #include "platform/FileFingerprint.h"
 
+#include "platform/Crc32.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -7,17 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include <zlib.h>
 
 FileFingerprint EmptyFingerprint()
 {
-    return {0, static_cast<quint32>(crc32_z(0, nullptr, 0))};
+    return {0, 0};
 }
 
 void AddToFingerprint(FileFingerprint& fingerprint, const char* bytes, qint64 size)
 {
-    fingerprint.crc32 = static_cast<quint32>(
-        crc32_z(fingerprint.crc32, reinterpret_cast<const Bytef*>(bytes), static_cast<z_size_t>(size)));
+    fingerprint.crc32 = Crc32(fingerprint.crc32, bytes, size);
     fingerprint.size += size;
 }
 
