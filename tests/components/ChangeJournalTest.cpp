@@ -1,3 +1,4 @@
+#include "HeldJournal.h"
 #include "JournaledStepChecks.h"
 #include "TestSupport.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -343,32 +343,8 @@ TEST_F(CraftedJournalTest, ALinkAtTheJournalsTemporaryNameIsNeverWrittenThrough)
     EXPECT_FALSE(QFileInfo(journal + kUnfinishedJournalSuffix).isSymLink());
 }
 
-// A second copy of the program holds the lock of a step it is taking: a process of its own, or
-// another open file description of the journal.
-class HeldJournal {
-public:
-    explicit HeldJournal(const QString& path)
-    {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &whole) == 0;
-    }
-    ~HeldJournal() { release(); }
-    bool held() const { return held_; }
-    void release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-};
-
-// A child process that takes the journal's lock and keeps it until it is told to go.
+// Another copy of the program in a process of its own: it takes the journal's lock and keeps it
+// until it is told to go.
 class HoldingProcess {
 public:
     explicit HoldingProcess(const QString& path)
@@ -381,10 +357,8 @@ public:
         if (pid_ == 0) {
             ::close(ready[0]);
             ::close(go_[1]);
-            const int fd = ::open(native.constData(), O_RDWR);
-            struct flock whole {};
-            whole.l_type = F_WRLCK;
-            const char taken = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &whole) == 0 ? 'y' : 'n';
+            const HeldJournal lock(native);
+            const char taken = lock.held() ? 'y' : 'n';
             if (::write(ready[1], &taken, 1) != 1)
                 ::_exit(1);
             char ignored = 0;

@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/AppMessageBox.h"
 #include "platform/FileOperations.h"
+#include "tests/support/HeldJournal.h"
 #include "tests/support/JournaledStepChecks.h"
 
 #include <QCheckBox>
@@ -19,9 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -188,12 +187,8 @@ TEST_F(EFW2ScreenTest, AProcessRunningInAnotherWindowIsLeftAloneWhenTheScreenOpe
     const QStringList runFiles{files.submitterFile, files.processedClientsFile, clientFile(*screen), journal};
     const FileStates during = ReadFileStates(runFiles);
 
-    // The lock as the other window's step holds it: an open file description of its own.
-    const int other = ::open(QFile::encodeName(journal).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(other, 0);
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &whole), 0);
+    HeldJournal other(journal);
+    ASSERT_TRUE(other.held());
     messages.expect(IdOk, QStringLiteral("running in another window"));
     screen = std::make_unique<TFrmEFW2>();
     screen->show();
@@ -202,7 +197,7 @@ TEST_F(EFW2ScreenTest, AProcessRunningInAnotherWindowIsLeftAloneWhenTheScreenOpe
     EXPECT_TRUE(messages.allAnswered());
     EXPECT_EQ(ReadFileStates(runFiles), during);
 
-    ::close(other);
+    other.release();
     messages.expect(IdOk, QStringLiteral("The EFW2 Process of Acme Tools did not finish"));
     screen = std::make_unique<TFrmEFW2>();
     screen->show();

@@ -10,6 +10,7 @@
 #include "efw2/ui/PayNJEFW2.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Folders.h"
+#include "tests/support/HeldJournal.h"
 #include "tests/support/JournaledStepChecks.h"
 
 #include <QCheckBox>
@@ -19,9 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -91,11 +90,8 @@ TEST_F(NJEFW2ScreenTest, AStepRunningInAnotherWindowClosesTheScreenWithoutWritin
     WriteTestFile(journal, "the other window's journal");
     const QStringList runFiles{files.stateFile, files.processedClientsFile, journal};
     const FileStates before = ReadFileStates(runFiles);
-    const int other = ::open(QFile::encodeName(journal).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(other, 0);
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &whole), 0);
+    HeldJournal other(journal);
+    ASSERT_TRUE(other.held());
 
     messages.expect(IdOk, QStringLiteral("running in another window"));
     screen = open();
@@ -103,7 +99,6 @@ TEST_F(NJEFW2ScreenTest, AStepRunningInAnotherWindowClosesTheScreenWithoutWritin
     EXPECT_FALSE(screen->isVisible());
     screen->close();
     EXPECT_EQ(ReadFileStates(runFiles), before);
-    ::close(other);
 }
 
 // The settings and lists of processed clients go to the user's data folder, never beside the

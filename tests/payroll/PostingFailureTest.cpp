@@ -48,6 +48,24 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(PostingJournalFileName(clientPath())));
     }
 
+    // A copy of the program, in a process of its own, opens the closed client and stops dead,
+    // with no clean-up of any kind, once it has posted the given number of employees.
+    void stopPostingDeadAfter(int employees)
+    {
+        GTEST_FLAG_SET(death_test_style, "fast");
+        EXPECT_EXIT(
+            {
+                module->OpenClient(clientPath());
+                AfterEmployeePosted = [employees](int posted) {
+                    if (posted == employees)
+                        ::_exit(3);
+                };
+                PostPayroll();
+                ::_exit(0);
+            },
+            ::testing::ExitedWithCode(3), "");
+    }
+
     // Posting once more must count the period exactly once.
     void expectASecondPostingCountsOnce()
     {
@@ -154,22 +172,10 @@ TEST_F(PostingFailureTest, BrowseOnlyClientIsRefused)
 
 TEST_F(PostingFailureTest, InterruptedPostingIsUndoneWhenTheClientIsNextOpened)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     module->RSEmployee.CloseRecSet();
     const QByteArray before = clientBytes();
 
-    // A program stopped dead after posting two of the three employees.
-    EXPECT_EXIT(
-        {
-            module->OpenClient(clientPath());
-            AfterEmployeePosted = [](int posted) {
-                if (posted == 2)
-                    ::_exit(3);
-            };
-            PostPayroll();
-            ::_exit(0);
-        },
-        ::testing::ExitedWithCode(3), "");
+    stopPostingDeadAfter(2);
     ASSERT_TRUE(QFileInfo::exists(PostingJournalFileName(clientPath())));
     ASSERT_NE(clientBytes(), before) << "the stopped posting changed nothing";
 
@@ -240,7 +246,6 @@ TEST_F(PostingFailureTest, FullDiskAtAnyStepPostsNothingAndKeepsEveryFileWhole)
 // leaves the earlier run's file as it was.
 TEST_F(PostingFailureTest, DirectDepositFileOfTheEarlierRunStandsWhenPostingIsUndone)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     CompanyRec.DirDeposit = true;
     CompanyRec.AccountID = QStringLiteral("123");
     module->RSCompany.PostRec();
@@ -253,19 +258,8 @@ TEST_F(PostingFailureTest, DirectDepositFileOfTheEarlierRunStandsWhenPostingIsUn
     const QByteArray earlierRun("the file of the earlier run\r\n");
     WriteTestFile(depositFile, earlierRun);
 
-    // A program stopped dead in the middle of posting.
     module->RSEmployee.CloseRecSet();
-    EXPECT_EXIT(
-        {
-            module->OpenClient(clientPath());
-            AfterEmployeePosted = [](int posted) {
-                if (posted == 3)
-                    ::_exit(3);
-            };
-            PostPayroll();
-            ::_exit(0);
-        },
-        ::testing::ExitedWithCode(3), "");
+    stopPostingDeadAfter(3);
     messages.expect(IdOk, QStringLiteral("did not finish"));
     openClient();
     EXPECT_EQ(ReadTestFile(depositFile), earlierRun);
