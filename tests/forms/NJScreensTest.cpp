@@ -1,6 +1,7 @@
 #include "tests/forms/NJFormsFixture.h"
 #include "tests/ui/FormsFixture.h"
 
+#include "client/ui/ScreenRules.h"
 #include "components/ui/CheckBoxEdit.h"
 #include "components/ui/DollarEdit.h"
 #include "components/ui/FilterEdit.h"
@@ -319,6 +320,30 @@ TEST_F(NJScreensTest, CalculateCountsTheCellBeingTypedIn)
         EXPECT_EQ(QApplication::focusWidget(), wages);
         EXPECT_EQ(wages->text(), QStringLiteral("6,000.00"));
     });
+}
+
+// On a browse-only client the list's entries open read-only: typing changes no cell and no total.
+TEST_F(NJScreensTest, ABrowseOnlyClientsListTakesNoEntries)
+{
+    module->RSEmployee.CloseRecSet();
+    openClient();
+    TFrmDataModule second;
+    FrmDataModule = &second;
+    messages.expect(IdOk, QStringLiteral(" is already in use!"));
+    ASSERT_TRUE(second.OpenClient(clientPath()));
+
+    messages.expect(IdOk, TSetupScreen::kBrowseOnlyNotice);
+    run([&](TFrmNJUDI& w) {
+        QLineEdit* wages = cell(w, 1, TWR30WageModel::WagesColumn);
+        ASSERT_TRUE(wages);
+        EXPECT_TRUE(wages->isReadOnly());
+        QTest::keyClicks(wages, QStringLiteral("6000"));
+        QTest::keyClick(wages, Qt::Key_Tab);
+        EXPECT_EQ(w.WageList->cellText(1, TWR30WageModel::WagesColumn), QStringLiteral("5,000.00"));
+        EXPECT_EQ(w.GrossWages->text(), QStringLiteral("15,000.00"));
+    });
+    second.RSEmployee.CloseRecSet();
+    FrmDataModule = module.get();
 }
 
 TEST_F(NJScreensTest, RateUtilityPrintsTheNewJerseyReport)
