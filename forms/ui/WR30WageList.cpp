@@ -3,6 +3,7 @@
 #include "client/PayRecords.h"
 #include "components/ColourContrast.h"
 #include "components/ui/DollarEdit.h"
+#include "components/ui/EntryFieldSupport.h"
 #include "components/ui/FilterEdit.h"
 #include "forms/ui/WR30WageModel.h"
 
@@ -27,14 +28,6 @@ QFont ListFont()
     QFont font(QStringLiteral("DejaVu Sans"));   // stands in for Tahoma
     font.setPixelSize(std::max(9, 12 * ScalingPercent / 100));
     return font;
-}
-
-bool IsWindowSwitch(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -97,7 +90,7 @@ void TWR30EntryDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 // entry of the page: the entry is still typing into the cell when the box closes.
 bool TWR30EntryDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsWindowSwitch(event))
+    if (event->type() == QEvent::FocusOut && IsWindowSwitch(static_cast<QFocusEvent*>(event)))
         return false;
     return QStyledItemDelegate::eventFilter(watched, event);
 }
