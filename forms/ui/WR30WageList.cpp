@@ -9,6 +9,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -87,10 +88,13 @@ void TWR30EntryDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 }
 
 // A message box or a menu taking the focus for a moment leaves the entry open, as it leaves an
-// entry of the page: the entry is still typing into the cell when the box closes.
+// entry of the page: the entry is still typing into the cell when the box closes. Esc is the
+// window's (Cancel), as in any entry, not a way to undo the cell.
 bool TWR30EntryDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && IsWindowSwitch(static_cast<QFocusEvent*>(event)))
+        return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         return false;
     return QStyledItemDelegate::eventFilter(watched, event);
 }

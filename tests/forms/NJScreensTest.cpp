@@ -307,6 +307,18 @@ TEST_F(NJScreensTest, TheListsCellsTakeClicksTabAndEnterInOrder)
     });
 }
 
+// Esc in a cell of the list leaves the window as Cancel does, as it does from any entry.
+TEST_F(NJScreensTest, EscapeInTheListLeavesTheWindow)
+{
+    run([&](TFrmNJUDI& w) {
+        QLineEdit* wages = cell(w, 1, TWR30WageModel::WagesColumn);
+        ASSERT_TRUE(wages);
+        QTest::keyClicks(wages, QStringLiteral("6000"));
+        QTest::keyClick(wages, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+}
+
 // Calculate counts what the cell being typed in holds, and shows it there as the cell will.
 TEST_F(NJScreensTest, CalculateCountsTheCellBeingTypedIn)
 {
