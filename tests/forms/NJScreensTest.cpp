@@ -266,8 +266,9 @@ TEST_F(NJScreensTest, ALongListScrollsWithTheKeysWhileItIsActive)
     });
 }
 
-// A click enters a wages or base-weeks cell (the SSN and the name take none); Tab and Enter then
-// go through the cells row by row, each leaving commits what was typed and recalculates; past the
+// Tab from the page's last entry enters the list's first cell and Shift+Tab goes back; a click
+// enters a wages or base-weeks cell (the SSN and the name take none); Tab and Enter go through the
+// cells row by row, each leaving commits what was typed and recalculates; past the
 // last cell the focus leaves the list, and Shift+Tab comes back to that cell.
 TEST_F(NJScreensTest, TheListsCellsTakeClicksTabAndEnterInOrder)
 {
@@ -282,6 +283,13 @@ TEST_F(NJScreensTest, TheListsCellsTakeClicksTabAndEnterInOrder)
         const auto click = [&](int row, int column) {
             QTest::mouseClick(w.ScrollBox2->viewport(), Qt::LeftButton, {}, w.ScrollBox2->visualRect(at(w, row, column)).center());
         };
+        w.GrandTotal2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.GrandTotal2, Qt::Key_Tab);
+        QLineEdit* first = entered(0, M::WagesColumn);
+        ASSERT_TRUE(first);
+        QTest::keyClick(first, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), w.GrandTotal2);
+
         click(0, M::WagesColumn);
         QLineEdit* entry = entered(0, M::WagesColumn);
         ASSERT_TRUE(entry);
