@@ -62,12 +62,15 @@ int ShowFieldMessage(const QString& text, int flags)
     return AppMessageBox(text, QCoreApplication::applicationName(), flags);
 }
 
-bool FieldFocus::entering(const QFocusEvent* event)
+bool IsWindowSwitch(const QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
-    const bool windowSwitch = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason;
-    if (windowSwitch && inside_)
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+bool FieldFocus::entering(const QFocusEvent* event)
+{
+    if (IsWindowSwitch(event) && inside_)
         return false;
     inside_ = true;
     return true;
@@ -75,14 +78,8 @@ bool FieldFocus::entering(const QFocusEvent* event)
 
 FieldFocus::Leave FieldFocus::leaving(const QFocusEvent* event, const QWidget* field)
 {
-    switch (event->reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
+    if (IsWindowSwitch(event))
         return NotLeaving;
-    default:
-        break;
-    }
     inside_ = false;
     if (event->reason() == Qt::OtherFocusReason || event->reason() == Qt::NoFocusReason || !field->isVisible())
         return LeavingUnchecked;

@@ -35,6 +35,10 @@ QChar TypedChar(const QKeyEvent* event);
 // Message boxes of the fields carry the program's title.
 int ShowFieldMessage(const QString& text, int flags);
 
+// Whether the focus moved because a message box, a popup, the menu bar or another window took it
+// for a while, rather than by the user going to another field.
+bool IsWindowSwitch(const QFocusEvent* event);
+
 // Tells a user's entry into and exit from a field apart from window switches (a message box, a
 // popup, another window), which neither enter nor leave it.
 class FieldFocus {

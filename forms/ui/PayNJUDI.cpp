@@ -12,6 +12,8 @@
 #include "forms/NJ927Printing.h"
 #include "forms/NJBox14Transfer.h"
 #include "forms/ui/FormEntries.h"
+#include "forms/ui/WR30WageList.h"
+#include "forms/ui/WR30WageModel.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Exceptions.h"
 #include "platform/report/ReportLayout.h"
@@ -21,14 +23,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -43,9 +43,6 @@ const QSize kClientSize(730, 717);
 constexpr int kListHeight = 120;
 constexpr std::size_t kRowsShown = 6;
 constexpr int kListPageStep = 256;
-// Pixel widths of the list's columns: SSN, name, wages paid, base weeks.
-constexpr int kColumnWidths[] = {150, 380, 120, 77};
-constexpr int kRowHeight = 20;
 
 PrintoutFrame NJUDIPrintout()
 {
@@ -117,35 +114,6 @@ QLabel* HeaderLabel(const char* name)
 void NotATabStop(QWidget* entry)
 {
     entry->setFocusPolicy(Qt::ClickFocus);
-}
-
-QFont ListFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));   // stands in for Tahoma
-    font.setPixelSize(std::max(9, 12 * ScalingPercent / 100));
-    return font;
-}
-
-QLabel* StaticCell(const QString& text, Qt::Alignment alignment)
-{
-    auto* cell = new QLabel(text);
-    cell->setFont(ListFont());
-    cell->setAlignment(alignment | Qt::AlignVCenter);
-    cell->setFrameShape(QFrame::Box);
-    // A style sheet overrides the palette: the cell's own sheet keeps it black on white.
-    cell->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: black; }"));
-    cell->setFixedHeight(kRowHeight);
-    return cell;
-}
-
-// The four columns of the list and its heading, in the same proportions.
-void SetListColumns(QGridLayout* grid)
-{
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int c = 0; c < 4; ++c)
-        grid->setColumnStretch(c, kColumnWidths[c]);
 }
 
 bool IsAncestorOf(const QWidget* area, const QWidget* w)
@@ -312,83 +280,21 @@ void TFrmNJUDI::buildWageList()
     title->setFont(bold);
     outer->insertWidget(at++, title);
 
-    auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("WR30Header"));
-    auto* headings = new QGridLayout(header);
-    SetListColumns(headings);
-    // The list keeps room for its scroll bar; the heading keeps the same, so the columns line up.
-    headings->setContentsMargins(0, 0, style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
-    const char* titles[] = {"SOCIAL SECURITY NUMBER", "NAME", "WAGES PAID", " BASE WEEKS"};
-    for (int c = 0; c < 4; ++c) {
-        auto* heading = new QLabel(QLatin1String(titles[c]), header);
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setFont(bold);
-        headings->addWidget(heading, 0, c);
-    }
-    outer->insertWidget(at++, header);
-
-    ScrollBox2 = new QScrollArea(this);
+    WageList = new TWR30WageModel(Sheet.Rows, this);
+    ScrollBox2 = new TWR30WageList(WageList, kListHeight * std::max(85, int(ScalingPercent)) / 100, this);
     ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
-    ScrollBox2->setWidgetResizable(true);
-    ScrollBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox2->setFixedHeight(kListHeight * std::max(85, int(ScalingPercent)) / 100);
     ScrollBox2->viewport()->installEventFilter(this);
-    auto* rows = new QWidget;
-    rows->setObjectName(QStringLiteral("WR30Rows"));
-    auto* grid = new QGridLayout(rows);
-    SetListColumns(grid);
-
-    const std::size_t slotCount = Sheet.Rows.size();
-    SSN.assign(slotCount, nullptr);
-    EmpName.assign(slotCount, nullptr);
-    WagesPaid.assign(slotCount, nullptr);
-    BaseWeeks.assign(slotCount, nullptr);
-    int r = 0;
-    for (std::size_t i = 0; i < slotCount; ++i) {
-        if (!Sheet.Rows[i])
-            continue;
-        const WR30Row& row = *Sheet.Rows[i];
-        SSN[i] = StaticCell(row.SocSecNum, Qt::AlignHCenter);
-        EmpName[i] = StaticCell(row.Name, Qt::AlignLeft);
-        auto* wages = new TDollarEdit;
-        wages->setObjectName(QStringLiteral("WagesPaid%1").arg(i));
-        wages->setFont(ListFont());
-        wages->setDollarDigits(6);
-        wages->setCentDigits(2);
-        wages->setMinusKey(false);
-        wages->setTextAlignment(taRightJustify);
-        wages->setFrame(false);
-        wages->setFixedHeight(kRowHeight);
-        WagesPaid[i] = wages;
-        auto* weeks = new TFilterEdit;
-        weeks->setObjectName(QStringLiteral("BaseWeeks%1").arg(i));
-        weeks->setFont(ListFont());
-        weeks->setMaxLength(2);
-        weeks->setValidChars(QStringLiteral("[0..9]"));
-        weeks->setBeepOnInvalid(false);
-        weeks->setTextAlignment(taCenter);
-        weeks->setFrame(false);
-        weeks->setFixedHeight(kRowHeight);
-        BaseWeeks[i] = weeks;
-        connect(weeks, &QLineEdit::textChanged, this, [this, weeks] { BaseWeeksChange(weeks); });
-        grid->addWidget(SSN[i], r, 0);
-        grid->addWidget(EmpName[i], r, 1);
-        grid->addWidget(wages, r, 2);
-        grid->addWidget(weeks, r, 3);
-        // Entering and leaving a cell works as on the page: leaving recalculates.
-        wages->installEventFilter(this);
-        weeks->installEventFilter(this);
-        ++r;
-    }
-    grid->setRowStretch(r, 1);
-    ScrollBox2->setWidget(rows);
-    ScrollBox2->verticalScrollBar()->setSingleStep(kRowHeight - 1);
+    // An entry of the list works as one on the page: entering and leaving it (which recalculates).
+    ScrollBox2->entryDelegate()->EntryOpened = [this](QLineEdit* entry, int column) {
+        WatchEntry(entry);
+        if (column == TWR30WageModel::BaseWeeksColumn)
+            connect(entry, &QLineEdit::textChanged, this, [this, entry] { BaseWeeksChange(entry); });
+    };
     outer->insertWidget(at++, ScrollBox2);
     separator();
 }
 
-QScrollArea* TFrmNJUDI::ActiveScrollBox() const
+QAbstractScrollArea* TFrmNJUDI::ActiveScrollBox() const
 {
     switch (active_) {
     case Area::Page:
@@ -454,12 +360,9 @@ void TFrmNJUDI::SaveForm()
     l.Payment = Payment->value();
     l.PrivatePlanDI = PrivatePlanDI->text();
     l.PrivatePlanFLI = PrivatePlanFLI->text();
-    for (std::size_t i = 0; i < Sheet.Rows.size(); ++i) {
-        if (!Sheet.Rows[i])
-            continue;
-        Sheet.Rows[i]->WagesPaid = WagesPaid[i]->value();
-        Sheet.Rows[i]->BaseWeeks = BaseWeeks[i]->text();
-    }
+    // The list writes its entries into the sheet's rows as they are left; the one being typed in
+    // counts as it stands.
+    ScrollBox2->commitEntry();
 }
 
 void TFrmNJUDI::LoadForm()
@@ -506,13 +409,7 @@ void TFrmNJUDI::LoadForm()
     AmountToPay1->setValue(l.AmountToPay1);
     AmountToPay2->setValue(l.AmountToPay2);
     GrandTotal2->setValue(l.GrandTotal2);
-    for (std::size_t i = 0; i < Sheet.Rows.size(); ++i) {
-        if (!Sheet.Rows[i])
-            continue;
-        WagesPaid[i]->setValue(Sheet.Rows[i]->WagesPaid);
-        const QSignalBlocker quiet(BaseWeeks[i]);
-        BaseWeeks[i]->setText(Sheet.Rows[i]->BaseWeeks);
-    }
+    ScrollBox2->reloadEntry();
 }
 
 void TFrmNJUDI::CalcLines()
@@ -535,18 +432,6 @@ QWidget* TFrmNJUDI::FirstField() const
 QWidget* TFrmNJUDI::LastField() const
 {
     return PrivatePlanFLI;
-}
-
-QWidget* TFrmNJUDI::FirstRowCell() const
-{
-    const auto first = std::find_if(WagesPaid.begin(), WagesPaid.end(), [](TDollarEdit* cell) { return cell != nullptr; });
-    return first == WagesPaid.end() ? nullptr : *first;
-}
-
-QWidget* TFrmNJUDI::LastRowCell() const
-{
-    const auto last = std::find_if(BaseWeeks.rbegin(), BaseWeeks.rend(), [](TFilterEdit* cell) { return cell != nullptr; });
-    return last == BaseWeeks.rend() ? nullptr : *last;
 }
 
 void TFrmNJUDI::FieldEnter(QWidget* entry)
@@ -576,9 +461,17 @@ bool TFrmNJUDI::ListScrolls() const
 // The page scrolls as every form does; the list, while it is the active area, with the same keys.
 bool TFrmNJUDI::FormKeyDown(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Enter moves on as Tab does, and in the list Tab goes from cell to cell.
+    QWidget* focused = QApplication::focusWidget();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(modifiers & Qt::ControlModifier) && IsAncestorOf(ScrollBox2, focused)) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(focused, &tab);
+        return true;
+    }
     if (active_ == Area::Page)
         return TTaxFormScreen::FormKeyDown(event);
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plainOrCtrl = modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier;
     const bool ctrl = modifiers == Qt::ControlModifier;
     const int key = event->key();
@@ -610,13 +503,11 @@ bool TFrmNJUDI::FormKeyDown(QKeyEvent* event)
         break;
     case Qt::Key_Home:
         bar->setValue(0);
-        if (QWidget* first = FirstRowCell())
-            first->setFocus(Qt::OtherFocusReason);
+        ScrollBox2->focusCell(0, TWR30WageModel::WagesColumn);
         break;
     case Qt::Key_End:
         bar->setValue(bar->maximum());
-        if (QWidget* last = LastRowCell())
-            last->setFocus(Qt::OtherFocusReason);
+        ScrollBox2->focusCell(WageList->rowCount() - 1, TWR30WageModel::BaseWeeksColumn);
         break;
     default:
         break;
@@ -638,7 +529,7 @@ bool TFrmNJUDI::eventFilter(QObject* watched, QEvent* event)
     return TTaxFormScreen::eventFilter(watched, event);
 }
 
-void TFrmNJUDI::BaseWeeksChange(TFilterEdit* cell)
+void TFrmNJUDI::BaseWeeksChange(QLineEdit* cell)
 {
     bool ok = false;
     const int weeks = cell->text().toInt(&ok);
@@ -647,6 +538,12 @@ void TFrmNJUDI::BaseWeeksChange(TFilterEdit* cell)
     const QSignalBlocker quiet(cell);
     AppMessageBox(QStringLiteral("Base Weeks cannot exceed 14"), QLatin1String(kApplicationTitle), MbOk | MbIconStop);
     cell->setText(QString::number(NJBaseWeeksCeiling));
+}
+
+void TFrmNJUDI::MakeEntriesReadOnly()
+{
+    TTaxFormScreen::MakeEntriesReadOnly();
+    ScrollBox2->entryDelegate()->setReadOnly(true);
 }
 
 void TFrmNJUDI::CheckBoxChange(TCheckBoxEdit* changed)

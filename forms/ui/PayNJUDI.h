@@ -5,17 +5,20 @@
 #include "platform/report/ReportSystem.h"
 
 #include <array>
-#include <vector>
 
+class QAbstractScrollArea;
 class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class TCheckBoxEdit;
 class TDollarEdit;
 class TFilterEdit;
+class TWR30WageList;
+class TWR30WageModel;
 
 // "New Jersey State Employer's Quarterly Reports Forms NJ-927 and WR-30 Worksheets": the NJ-927
 // worksheet of the current quarter over its page picture and, below it, the WR-30 list of the
@@ -37,10 +40,12 @@ public:
     void BtnHelpClick();
     void PopMenuItemClick();
     // The scroll area the focus entered last: the NJ-927 page, the WR-30 list, or none yet.
-    QScrollArea* ActiveScrollBox() const;
+    QAbstractScrollArea* ActiveScrollBox() const;
 
-    QScrollArea* ScrollBox1;   // the NJ-927 page
-    QScrollArea* ScrollBox2;   // the WR-30 list
+    QScrollArea* ScrollBox1;     // the NJ-927 page
+    TWR30WageList* ScrollBox2;   // the WR-30 list
+    // The list's rows: those of Sheet's wage list that hold an employee.
+    TWR30WageModel* WageList;
     QLabel *LblStateID, *LblCompName, *LblQtrYear, *LblQuarterEnding, *LblReportDue;
     QLabel *LblMaxTaxableEmployerWages, *LblMaxTaxableWorkerWages, *LblNote1;
     std::array<TDollarEdit*, 3> GITMonth{};
@@ -54,10 +59,6 @@ public:
     TDollarEdit *Payments, *BalanceDue, *Payment;
     TFilterEdit *PrivatePlanDI, *PrivatePlanFLI;
     TDollarEdit *BalanceDue1, *BalanceDue2, *GrandTotal1, *AmountToPay1, *AmountToPay2, *GrandTotal2;
-    // One slot per employee in the order of the name index; null for an employee without a row.
-    std::vector<QLabel*> SSN, EmpName;
-    std::vector<TDollarEdit*> WagesPaid;
-    std::vector<TFilterEdit*> BaseWeeks;
     QCheckBox* ChkMaskSSN;
     QPushButton *BtnCalculate, *BtnPrint, *BtnClose, *BtnHelp;
     QAction* PopMenuItem;
@@ -78,15 +79,14 @@ protected:
     void RevertScreen() override;
     bool FormKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void MakeEntriesReadOnly() override;
 
 private:
     void buildPage();
     void buildWageList();
-    void BaseWeeksChange(TFilterEdit* cell);
+    void BaseWeeksChange(QLineEdit* cell);
     void CheckBoxChange(TCheckBoxEdit* changed);
     bool ListScrolls() const;
-    QWidget* FirstRowCell() const;
-    QWidget* LastRowCell() const;
 
     enum class Area { None, Page, List };
     Area active_ = Area::None;

@@ -54,12 +54,6 @@ constexpr double kEntryTextHeight = 0.14;
 // The room of an entry over a field the layout gives none.
 constexpr double kDefaultEntryWidth = 1.0;
 
-bool IsWindowSwitch(const QFocusEvent* event)
-{
-    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason
-           || event->reason() == Qt::MenuBarFocusReason;
-}
-
 bool IsFramedClass(const QWidget* w, int classes)
 {
     if ((classes & TTaxFormScreen::FrameDollarEdit) && qobject_cast<const TDollarEdit*>(w))

@@ -1,11 +1,14 @@
 #include "tests/forms/NJFormsFixture.h"
 #include "tests/ui/FormsFixture.h"
 
+#include "client/ui/ScreenRules.h"
 #include "components/ui/CheckBoxEdit.h"
 #include "components/ui/DollarEdit.h"
 #include "components/ui/FilterEdit.h"
 #include "forms/ui/PayNJUDI.h"
 #include "forms/ui/PayNJUIDIRateAdjt.h"
+#include "forms/ui/WR30WageList.h"
+#include "forms/ui/WR30WageModel.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -90,6 +93,16 @@ protected:
         next->setFocus(Qt::TabFocusReason);
     }
 
+    // The entry of a cell of the WR-30 list, entered as by Tab.
+    static QLineEdit* cell(TFrmNJUDI& w, int row, int column)
+    {
+        QLineEdit* entry = w.ScrollBox2->focusCell(row, column, Qt::TabFocusReason);
+        EXPECT_TRUE(entry) << "row " << row << ", column " << column;
+        return entry;
+    }
+
+    static QModelIndex at(TFrmNJUDI& w, int row, int column) { return w.WageList->index(row, column); }
+
     QByteArray storedCompany() const { return ReadTestFile(tempPath(QStringLiteral("ACME.C26"))); }
 };
 
@@ -109,11 +122,11 @@ TEST_F(NJScreensTest, ShowsTheQuarterAndItsWageList)
         EXPECT_EQ(w.UIRate->text(), QStringLiteral("0.030000"));
         EXPECT_EQ(w.BalanceDue->text(), QStringLiteral("542.00"));
         EXPECT_EQ(w.DIPlanEmployer->text(), QStringLiteral("S"));
-        ASSERT_EQ(w.WagesPaid.size(), 2u);
-        EXPECT_EQ(w.EmpName[0]->text(), QStringLiteral(" ABLE PAT"));
-        EXPECT_EQ(w.SSN[1]->text(), QStringLiteral("212-55-4321"));
-        EXPECT_EQ(w.WagesPaid[1]->text(), QStringLiteral("5,000.00"));
-        EXPECT_EQ(w.BaseWeeks[1]->text(), QStringLiteral("09"));
+        ASSERT_EQ(w.WageList->rowCount(), 2);
+        EXPECT_EQ(w.WageList->cellText(0, TWR30WageModel::NameColumn), QStringLiteral(" ABLE PAT"));
+        EXPECT_EQ(w.WageList->cellText(1, TWR30WageModel::SSNColumn), QStringLiteral("212-55-4321"));
+        EXPECT_EQ(w.WageList->cellText(1, TWR30WageModel::WagesColumn), QStringLiteral("5,000.00"));
+        EXPECT_EQ(w.WageList->cellText(1, TWR30WageModel::BaseWeeksColumn), QStringLiteral("09"));
         EXPECT_TRUE(w.BtnPrint->isEnabled());
         EXPECT_TRUE(w.Refund->isReadOnly());
     });
@@ -128,7 +141,7 @@ TEST_F(NJScreensTest, LeavingAnEntryRecalculates)
         EXPECT_EQ(w.BalanceDue->text(), QStringLiteral("473.00"));
         EXPECT_EQ(w.Payment->text(), QStringLiteral("473.00"));
         EXPECT_EQ(w.DIPlanWorker->text(), QStringLiteral("P"));
-        type(w.WagesPaid[1], QStringLiteral("6000"), w.Payments);
+        type(cell(w, 1, TWR30WageModel::WagesColumn), QStringLiteral("6000"), w.Payments);
         EXPECT_EQ(w.GrossWages->text(), QStringLiteral("16,000.00"));
         type(w.GITPaid, QStringLiteral("5"), w.Payments);
         EXPECT_EQ(w.GITOverPaid->text(), QStringLiteral("5.00"));
@@ -155,8 +168,8 @@ TEST_F(NJScreensTest, BaseWeeksStopAtFourteen)
 {
     run([&](TFrmNJUDI& w) {
         messages.expect(IdOk, QStringLiteral("Base Weeks cannot exceed 14"));
-        type(w.BaseWeeks[0], QStringLiteral("15"), w.Payments);
-        EXPECT_EQ(w.BaseWeeks[0]->text(), QStringLiteral("14"));
+        type(cell(w, 0, TWR30WageModel::BaseWeeksColumn), QStringLiteral("15"), w.Payments);
+        EXPECT_EQ(w.WageList->cellText(0, TWR30WageModel::BaseWeeksColumn), QStringLiteral("14"));
         EXPECT_EQ(messages.last().flags, MbOk | MbIconStop);
     });
 }
@@ -212,10 +225,10 @@ TEST_F(NJScreensTest, PopUpItemAsksThenWritesBoxFourteen)
 TEST_F(NJScreensTest, ListKeysMoveOnlyALongList)
 {
     run([&](TFrmNJUDI& w) {
-        w.WagesPaid[0]->setFocus(Qt::TabFocusReason);
+        QLineEdit* wages = cell(w, 0, TWR30WageModel::WagesColumn);
         EXPECT_EQ(w.ActiveScrollBox(), w.ScrollBox2);
         const int page = w.ScrollBox1->verticalScrollBar()->value();
-        QTest::keyClick(w.WagesPaid[0], Qt::Key_PageDown);
+        QTest::keyClick(wages, Qt::Key_PageDown);
         EXPECT_EQ(w.ScrollBox1->verticalScrollBar()->value(), page);
         w.GITPaid->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(w.ActiveScrollBox(), w.ScrollBox1);
@@ -233,18 +246,124 @@ TEST_F(NJScreensTest, ALongListScrollsWithTheKeysWhileItIsActive)
     run([&](TFrmNJUDI& w) {
         QScrollBar* list = w.ScrollBox2->verticalScrollBar();
         ASSERT_GT(list->maximum(), 0);
-        w.WagesPaid[0]->setFocus(Qt::TabFocusReason);
+        QLineEdit* wages = cell(w, 0, TWR30WageModel::WagesColumn);
         const int page = w.ScrollBox1->verticalScrollBar()->value();
-        QTest::keyClick(w.WagesPaid[0], Qt::Key_Down);
+        QTest::keyClick(wages, Qt::Key_Down);
         EXPECT_EQ(list->value(), list->singleStep());
-        QTest::keyClick(w.WagesPaid[0], Qt::Key_End, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::focusWidget(), w.BaseWeeks.back());
+        QTest::keyClick(wages, Qt::Key_End, Qt::ControlModifier);
+        const int lastRow = w.WageList->rowCount() - 1;
+        EXPECT_EQ(w.ScrollBox2->currentIndex(), at(w, lastRow, TWR30WageModel::BaseWeeksColumn));
+        QLineEdit* weeks = w.ScrollBox2->openEntry();
+        ASSERT_TRUE(weeks);
+        EXPECT_EQ(QApplication::focusWidget(), weeks);
         EXPECT_EQ(list->value(), list->maximum());
-        QTest::keyClick(w.BaseWeeks.back(), Qt::Key_Home, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::focusWidget(), w.WagesPaid.front());
+        QTest::keyClick(weeks, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(w.ScrollBox2->currentIndex(), at(w, 0, TWR30WageModel::WagesColumn));
+        ASSERT_TRUE(w.ScrollBox2->openEntry());
+        EXPECT_EQ(QApplication::focusWidget(), w.ScrollBox2->openEntry());
         EXPECT_EQ(list->value(), 0);
         EXPECT_EQ(w.ScrollBox1->verticalScrollBar()->value(), page);
     });
+}
+
+// Tab from the page's last entry enters the list's first cell and Shift+Tab goes back; a click
+// enters a wages or base-weeks cell (the SSN and the name take none); Tab and Enter go through the
+// cells row by row, each leaving commits what was typed and recalculates; past the
+// last cell the focus leaves the list, and Shift+Tab comes back to that cell.
+TEST_F(NJScreensTest, TheListsCellsTakeClicksTabAndEnterInOrder)
+{
+    using M = TWR30WageModel;
+    run([&](TFrmNJUDI& w) {
+        const auto entered = [&](int row, int column) {
+            EXPECT_EQ(w.ScrollBox2->currentIndex(), at(w, row, column));
+            QLineEdit* entry = w.ScrollBox2->openEntry();
+            EXPECT_TRUE(entry && QApplication::focusWidget() == entry) << "row " << row << ", column " << column;
+            return entry;
+        };
+        const auto click = [&](int row, int column) {
+            QTest::mouseClick(w.ScrollBox2->viewport(), Qt::LeftButton, {}, w.ScrollBox2->visualRect(at(w, row, column)).center());
+        };
+        w.GrandTotal2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.GrandTotal2, Qt::Key_Tab);
+        QLineEdit* first = entered(0, M::WagesColumn);
+        ASSERT_TRUE(first);
+        QTest::keyClick(first, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), w.GrandTotal2);
+
+        click(0, M::WagesColumn);
+        QLineEdit* entry = entered(0, M::WagesColumn);
+        ASSERT_TRUE(entry);
+        click(1, M::SSNColumn);
+        EXPECT_EQ(QApplication::focusWidget(), entry);
+
+        QTest::keyClick(entry, Qt::Key_Tab);
+        ASSERT_TRUE(entry = entered(0, M::BaseWeeksColumn));
+        QTest::keyClick(entry, Qt::Key_Return);
+        ASSERT_TRUE(entry = entered(1, M::WagesColumn));
+        entry->selectAll();
+        QTest::keyClicks(entry, QStringLiteral("6000"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_EQ(w.WageList->cellText(1, M::WagesColumn), QStringLiteral("6,000.00"));
+        EXPECT_EQ(w.GrossWages->text(), QStringLiteral("16,000.00"));
+        ASSERT_TRUE(entry = entered(1, M::BaseWeeksColumn));
+
+        QTest::keyClick(entry, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.ChkMaskSSN);
+        EXPECT_FALSE(w.ScrollBox2->openEntry());
+        QTest::keyClick(w.ChkMaskSSN, Qt::Key_Backtab);
+        entered(1, M::BaseWeeksColumn);
+    });
+}
+
+// Esc in a cell of the list leaves the window as Cancel does, as it does from any entry.
+TEST_F(NJScreensTest, EscapeInTheListLeavesTheWindow)
+{
+    run([&](TFrmNJUDI& w) {
+        QLineEdit* wages = cell(w, 1, TWR30WageModel::WagesColumn);
+        ASSERT_TRUE(wages);
+        QTest::keyClicks(wages, QStringLiteral("6000"));
+        QTest::keyClick(wages, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+}
+
+// Calculate counts what the cell being typed in holds, and shows it there as the cell will.
+TEST_F(NJScreensTest, CalculateCountsTheCellBeingTypedIn)
+{
+    run([&](TFrmNJUDI& w) {
+        QLineEdit* wages = cell(w, 1, TWR30WageModel::WagesColumn);
+        ASSERT_TRUE(wages);
+        wages->selectAll();
+        QTest::keyClicks(wages, QStringLiteral("6000"));
+        w.BtnCalculate->click();
+        EXPECT_EQ(w.GrossWages->text(), QStringLiteral("16,000.00"));
+        EXPECT_EQ(QApplication::focusWidget(), wages);
+        EXPECT_EQ(wages->text(), QStringLiteral("6,000.00"));
+    });
+}
+
+// On a browse-only client the list's entries open read-only: typing changes no cell and no total.
+TEST_F(NJScreensTest, ABrowseOnlyClientsListTakesNoEntries)
+{
+    module->RSEmployee.CloseRecSet();
+    openClient();
+    TFrmDataModule second;
+    FrmDataModule = &second;
+    messages.expect(IdOk, QStringLiteral(" is already in use!"));
+    ASSERT_TRUE(second.OpenClient(clientPath()));
+
+    messages.expect(IdOk, TSetupScreen::kBrowseOnlyNotice);
+    run([&](TFrmNJUDI& w) {
+        QLineEdit* wages = cell(w, 1, TWR30WageModel::WagesColumn);
+        ASSERT_TRUE(wages);
+        EXPECT_TRUE(wages->isReadOnly());
+        QTest::keyClicks(wages, QStringLiteral("6000"));
+        QTest::keyClick(wages, Qt::Key_Tab);
+        EXPECT_EQ(w.WageList->cellText(1, TWR30WageModel::WagesColumn), QStringLiteral("5,000.00"));
+        EXPECT_EQ(w.GrossWages->text(), QStringLiteral("15,000.00"));
+    });
+    second.RSEmployee.CloseRecSet();
+    FrmDataModule = module.get();
 }
 
 TEST_F(NJScreensTest, RateUtilityPrintsTheNewJerseyReport)
