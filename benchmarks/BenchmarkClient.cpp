@@ -5,6 +5,7 @@
 #include "client/TaxTableFiles.h"
 #include "platform/Exceptions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, Benchm
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (application == BenchmarkApplication::Widgets)
+        return std::make_unique<QApplication>(argc, argv);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

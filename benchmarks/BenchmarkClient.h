@@ -16,8 +16,9 @@ inline constexpr int kBenchmarkEmployees = 250;
 // A file of that name in the benchmark's temporary folder.
 QString BenchmarkFile(const QString& name);
 
-// Measuring and drawing text needs the GUI application; everything else runs without it.
-enum class BenchmarkApplication { Core, Gui };
+// Measuring and drawing text needs the GUI application, windows the widgets application;
+// everything else runs without either.
+enum class BenchmarkApplication { Core, Gui, Widgets };
 
 // Runs the benchmarks asked for on the command line, with the federal table loaded and the data
 // module alive, after prepareClient has laid the client down. Returns the exit code.
