@@ -4,9 +4,12 @@
 // the floor: what the screen computes when it shows, without the window: the quarter's employee
 // totals gathered into the return and its lines and deposit boxes worked out.
 //
-// The first form screen or printout of a run parses the report project, which all later ones
-// share. Form941ScreenOpen is the steady state: that parse is done before its clock starts.
-// Form941ScreenFirstOpen, run first and once, is the open that pays the parse.
+// The first form screen or printout of a run parses the report project, and the first screen
+// showing a page decodes its picture; later ones share both. Form941ScreenOpen is the steady
+// state: that work is done before its clock starts. Form941ScreenFirstOpen, run first and once,
+// is the open that pays it, with Qt's own set-up of the run's first window.
+//
+// The offscreen platform warns on stderr for every window shown; run with 2>/dev/null.
 
 #include "BenchmarkClient.h"
 #include "client/PayDataModule.h"
@@ -118,12 +121,11 @@ void CopyShippedForm941()
     }
 }
 
-// A named company with its EIN, and one weekly pay run of March (the week of the 12th) computed
-// and posted for everyone.
+// A named company with its EIN, and its first weekly pay run of the year computed and posted for
+// everyone.
 void BuildPostedClient()
 {
-    TFrmDataModule& module = DataModule();
-    if (!module.OpenClient(BenchmarkFile(QStringLiteral("BENCH.P26"))))
+    if (!DataModule().OpenClient(BenchmarkFile(QStringLiteral("BENCH.P26"))))
         Stop("The benchmark client did not open");
     CompanyRec.Name = QStringLiteral("Benchmark Manufacturing");
     CompanyRec.FederalID = QStringLiteral("12-3456789");
@@ -131,19 +133,7 @@ void BuildPostedClient()
     CompanyRec.City = QStringLiteral("Austin");
     CompanyRec.State = QStringLiteral("TX");
     CompanyRec.ZipCode = QStringLiteral("78701");
-    CompanyRec.IncludeTips = true;
-    CompanyRec.PayDateFrom = QStringLiteral("03/07/2026");
-    CompanyRec.PayDateTo = QStringLiteral("03/13/2026");
-    CompanyRec.PayDate = QStringLiteral("03/13/2026");
-    CompanyRec.ProcessFrequency = 1;
-    CompanyRec.StartChkNum = 1001;
-    module.RSCompany.PostRec();
-    for (int n = 0; n < kBenchmarkEmployees; ++n) {
-        if (n > 0)
-            module.RSEmployee.NewRec();
-        EmployeeRec = MakeEmployee(n);
-        module.RSEmployee.PostRec();
-    }
+    LayDownWeeklyPayrollClient(MakeEmployee);
     AutomaticProcessing();
     PostPayroll();
     if (!CompanyRec.PayrollPosted || CompanyRec.CurrentQuarter != 1)
