@@ -76,3 +76,26 @@ int RunClientBenchmarks(int argc, char** argv, BenchmarkApplication application,
     }
     return 0;
 }
+
+void AddBenchmarkEmployees(const std::function<EmployeeRecord(int n)>& makeEmployee)
+{
+    TFrmDataModule& module = DataModule();
+    for (int n = 0; n < kBenchmarkEmployees; ++n) {
+        if (n > 0)
+            module.RSEmployee.NewRec();
+        EmployeeRec = makeEmployee(n);
+        module.RSEmployee.PostRec();
+    }
+}
+
+void LayDownWeeklyPayrollClient(const std::function<EmployeeRecord(int n)>& makeEmployee)
+{
+    CompanyRec.IncludeTips = true;
+    CompanyRec.PayDateFrom = QStringLiteral("01/03/2026");
+    CompanyRec.PayDateTo = QStringLiteral("01/09/2026");
+    CompanyRec.PayDate = QStringLiteral("01/09/2026");
+    CompanyRec.ProcessFrequency = 1;
+    CompanyRec.StartChkNum = 1001;
+    DataModule().RSCompany.PostRec();
+    AddBenchmarkEmployees(makeEmployee);
+}

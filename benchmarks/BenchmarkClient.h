@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/EmployeeRecord.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,3 +26,11 @@ enum class BenchmarkApplication { Core, Gui, Widgets };
 // module alive, after prepareClient has laid the client down. Returns the exit code.
 int RunClientBenchmarks(int argc, char** argv, BenchmarkApplication application,
                         const std::function<void()>& prepareClient);
+
+// Writes the employees makeEmployee(0), makeEmployee(1) ... up to the most a client holds into
+// the new client the data module has open.
+void AddBenchmarkEmployees(const std::function<EmployeeRecord(int n)>& makeEmployee);
+
+// Lays down, in the new client the data module has open, a company with a weekly pay period open
+// (01/03 to 01/09/2026, paid on the 9th, tips included) and the employees of AddBenchmarkEmployees.
+void LayDownWeeklyPayrollClient(const std::function<EmployeeRecord(int n)>& makeEmployee);

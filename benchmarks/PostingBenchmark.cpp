@@ -101,19 +101,7 @@ void BuildClient()
     TFrmDataModule& module = DataModule();
     if (!module.OpenClient(gEmployeeFile))
         Stop("The benchmark client did not open");
-    CompanyRec.IncludeTips = true;
-    CompanyRec.PayDateFrom = QStringLiteral("01/03/2026");
-    CompanyRec.PayDateTo = QStringLiteral("01/09/2026");
-    CompanyRec.PayDate = QStringLiteral("01/09/2026");
-    CompanyRec.ProcessFrequency = 1;
-    CompanyRec.StartChkNum = 1001;
-    module.RSCompany.PostRec();
-    for (int n = 0; n < kBenchmarkEmployees; ++n) {
-        if (n > 0)
-            module.RSEmployee.NewRec();
-        EmployeeRec = MakeEmployee(n);
-        module.RSEmployee.PostRec();
-    }
+    LayDownWeeklyPayrollClient(MakeEmployee);
     // A new file stays in its creator's sole hands until it is closed.
     module.RSEmployee.CloseRecSet();
     gOpenCompany = ReadAll(gCompanyFile);

@@ -13,12 +13,7 @@ void BuildClient(const std::function<void()>& fillCompany, const std::function<E
         Stop("The benchmark client did not open");
     fillCompany();
     module.RSCompany.PostRec();
-    for (int n = 0; n < kBenchmarkEmployees; ++n) {
-        if (n > 0)
-            module.RSEmployee.NewRec();
-        EmployeeRec = makeEmployee(n);
-        module.RSEmployee.PostRec();
-    }
+    AddBenchmarkEmployees(makeEmployee);
 }
 
 } // namespace

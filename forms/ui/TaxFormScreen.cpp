@@ -20,7 +20,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Folders.h"
 #include "platform/ShellOpen.h"
-#include "platform/report/JpegImage.h"
+#include "platform/report/DecodedPictures.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportProject.h"
@@ -168,7 +168,7 @@ TTaxFormScreen::TTaxFormScreen(QWidget* parent, int helpContext, bool scaled)
 
 TLayoutPicture* TTaxFormScreen::AddPage(const ReportLayout& layout, int page)
 {
-    QImage picture = ReadJpegFile(PictureFile(layout.name, page));
+    QImage picture = DecodedJpegPicture(PictureFile(layout.name, page));
     int dotsPerInch = kPictureDotsPerInch;
     if (scaled_ && ScalingPercent < 100) {
         dotsPerInch = kPictureDotsPerInch * ScalingPercent / 100;
@@ -184,7 +184,7 @@ TLayoutPicture* TTaxFormScreen::AddPage(const ReportLayout& layout, int page)
 
 TLayoutPicture* TTaxFormScreen::AddPageRegion(const ReportLayout& layout, int page, const QRectF& region, int dotsPerInch)
 {
-    QImage picture = ReadJpegFile(PictureFile(layout.name, page));
+    QImage picture = DecodedJpegPicture(PictureFile(layout.name, page));
     int shownDotsPerInch = dotsPerInch;
     if (scaled_ && ScalingPercent < 100) {
         shownDotsPerInch = dotsPerInch * ScalingPercent / 100;

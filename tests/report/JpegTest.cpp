@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/Exceptions.h"
+#include "platform/report/DecodedPictures.h"
 #include "platform/report/JpegImage.h"
 #include "platform/report/LayoutImage.h"
 #include "platform/report/ReportErrors.h"
@@ -84,6 +86,28 @@ TEST_F(JpegTest, LayoutPageImageShowsTheArtworkAtItsPlace)
 
     EXPECT_THROW(WriteLayoutJpeg(project, QStringLiteral("Form941"), 3, 100, jpeg), EReportException);
     EXPECT_THROW(WriteLayoutJpeg(project, QStringLiteral("Form944"), 1, 100, jpeg), EReportException);
+}
+
+// The form screens show their page pictures over and over; they share one decoding of a picture
+// until another file, or a changed one, stands under its name.
+TEST_F(JpegTest, ScreensShareAPictureUntilTheFileChanges)
+{
+    const QString file = tempPath(QStringLiteral("Form941Pg1.jpg"));
+    WriteJpegFile(samplePicture(), file, 100);
+    const QImage first = DecodedJpegPicture(file);
+    EXPECT_LE(largestDifference(first, samplePicture()), 3);
+    EXPECT_EQ(DecodedJpegPicture(file).cacheKey(), first.cacheKey()) << "the same file was decoded again";
+
+    QImage black(samplePicture().size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    WriteJpegFile(black, file, 100);
+    EXPECT_LE(largestDifference(DecodedJpegPicture(file), black), 3) << "a replaced file showed the old picture";
+
+    // A damaged or missing file under a name decoded before is refused, not answered from before.
+    WriteTestFile(file, QByteArray("not a picture at all"));
+    EXPECT_THROW(DecodedJpegPicture(file), EReportException);
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_THROW(DecodedJpegPicture(file), EInOutError);
 }
 
 } // namespace
