@@ -54,18 +54,24 @@ void TDollarEdit::setTextAlignment(TAlignment alignment)
 
 void TDollarEdit::setCentDigits(int digits)
 {
+    if (rules_.centDigits == std::clamp(digits, 0, 6))
+        return;
     rules_.centDigits = std::clamp(digits, 0, 6);
     formatValue();
 }
 
 void TDollarEdit::setDollarDigits(int digits)
 {
+    if (rules_.dollarDigits == std::clamp(digits, 0, 12))
+        return;
     rules_.dollarDigits = std::clamp(digits, 0, 12);
     formatValue();
 }
 
 void TDollarEdit::setCurrency(bool currency)
 {
+    if (rules_.currency == currency)
+        return;
     rules_.currency = currency;
     formatValue();
 }

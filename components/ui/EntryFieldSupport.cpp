@@ -36,6 +36,14 @@ void SetFieldColor(QWidget* field, const QColor& color)
 
 void SetFieldTextColor(QWidget* field, const QColor& color)
 {
+    // A palette set again makes the entry resolve it again, though nothing changed; entries set
+    // their colour each time they show a value.
+    const auto holds = [&color](const QPalette& palette, QPalette::ColorGroup group) {
+        return palette.isBrushSet(group, QPalette::Text) && palette.color(group, QPalette::Text) == color;
+    };
+    if (holds(field->palette(), QPalette::Active) && holds(field->palette(), QPalette::Inactive)
+        && holds(field->palette(), QPalette::Disabled))
+        return;
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, color);
     field->setPalette(palette);
