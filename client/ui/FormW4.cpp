@@ -18,7 +18,7 @@
 #include "platform/AppMessageBox.h"
 #include "platform/Exceptions.h"
 #include "platform/Folders.h"
-#include "platform/report/JpegImage.h"
+#include "platform/report/DecodedPictures.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportSystem.h"
 #include "platform/ui/LedgoraApplication.h"
@@ -242,7 +242,7 @@ void TFrmW4::buildEntries()
 
 QWidget* TFrmW4::buildPictures(const ReportLayout& layout)
 {
-    const QImage page = ReadJpegFile(PictureFile());
+    const QImage page = DecodedJpegPicture(PictureFile());
     auto* pictures = new QWidget;
     pictures->setAutoFillBackground(true);
     QPalette white = pictures->palette();
