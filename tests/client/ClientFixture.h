@@ -5,6 +5,7 @@
 #include "client/PasswordPrompt.h"
 #include "client/PayDataModule.h"
 #include "client/PayRecords.h"
+#include "platform/AppMessageBox.h"
 
 #include <deque>
 #include <memory>
@@ -48,6 +49,20 @@ protected:
     void openClient(const QString& name = QStringLiteral("ACME"))
     {
         ASSERT_TRUE(module->OpenClient(clientPath(name)));
+    }
+
+    // Opens the client a second time, as another copy of the program would get it: browse-only.
+    // The second data module is current until it is destroyed.
+    std::unique_ptr<TFrmDataModule> openBrowseOnlyCopy()
+    {
+        module->RSEmployee.CloseRecSet();
+        openClient();
+        auto second = std::make_unique<TFrmDataModule>();
+        FrmDataModule = second.get();
+        messages.expect(IdOk, QStringLiteral(" is already in use!"));
+        EXPECT_TRUE(second->OpenClient(clientPath()));
+        EXPECT_TRUE(second->RSEmployee.BrowseOnly());
+        return second;
     }
 
     // Appends an employee with the given names and makes it current; the caller sets more fields

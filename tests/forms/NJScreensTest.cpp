@@ -345,13 +345,7 @@ TEST_F(NJScreensTest, CalculateCountsTheCellBeingTypedIn)
 // On a browse-only client the list's entries open read-only: typing changes no cell and no total.
 TEST_F(NJScreensTest, ABrowseOnlyClientsListTakesNoEntries)
 {
-    module->RSEmployee.CloseRecSet();
-    openClient();
-    TFrmDataModule second;
-    FrmDataModule = &second;
-    messages.expect(IdOk, QStringLiteral(" is already in use!"));
-    ASSERT_TRUE(second.OpenClient(clientPath()));
-
+    const std::unique_ptr<TFrmDataModule> second = openBrowseOnlyCopy();
     messages.expect(IdOk, TSetupScreen::kBrowseOnlyNotice);
     run([&](TFrmNJUDI& w) {
         QLineEdit* wages = cell(w, 1, TWR30WageModel::WagesColumn);
@@ -362,7 +356,7 @@ TEST_F(NJScreensTest, ABrowseOnlyClientsListTakesNoEntries)
         EXPECT_EQ(w.WageList->cellText(1, TWR30WageModel::WagesColumn), QStringLiteral("5,000.00"));
         EXPECT_EQ(w.GrossWages->text(), QStringLiteral("15,000.00"));
     });
-    second.RSEmployee.CloseRecSet();
+    second->RSEmployee.CloseRecSet();
     FrmDataModule = module.get();
 }
 

@@ -69,19 +69,5 @@ protected:
         module->RSEmployee.GetRec();
     }
 
-    // Opens the client a second time, as another copy of the program would get it: browse-only.
-    // The second data module is current until it is destroyed.
-    std::unique_ptr<TFrmDataModule> openBrowseOnlyCopy()
-    {
-        module->RSEmployee.CloseRecSet();
-        openClient();
-        auto second = std::make_unique<TFrmDataModule>();
-        FrmDataModule = second.get();
-        messages.expect(IdOk, QStringLiteral(" is already in use!"));
-        EXPECT_TRUE(second->OpenClient(clientPath()));
-        EXPECT_TRUE(second->RSEmployee.BrowseOnly());
-        return second;
-    }
-
     QStringList opened;
 };
