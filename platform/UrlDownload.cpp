@@ -2,6 +2,7 @@
 
 #include "platform/FileReplacement.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -48,6 +49,17 @@ struct Transfer {
             reply->abort();
     }
 };
+
+// One manager for the program's run. Qt's HTTP thread cleans up a finished transfer with calls
+// queued to itself; a manager made per download stops that thread as soon as the download returns,
+// and whatever it had not yet run was never freed.
+QNetworkAccessManager& Network()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
 
 Transfer*& Current()
 {
@@ -108,12 +120,11 @@ DownloadOutcome DownloadFile(const QUrl& url, const QString& fileName, const Dow
     if (!part.open())
         return fail(writeFailure());
 
-    QNetworkAccessManager network;
     QNetworkRequest request(url);
     request.setTransferTimeout(limits.stallMilliseconds);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
-    const std::unique_ptr<QNetworkReply> reply(network.get(request));
+    const std::unique_ptr<QNetworkReply> reply(Network().get(request));
 
     Transfer transfer;
     transfer.reply = reply.get();
