@@ -105,12 +105,7 @@ TEST_F(PostingFailureTest, FailureHalfWayLeavesTheClientUnpostedAndWhole)
 
 TEST_F(PostingFailureTest, RefusedDirectDepositFilePostsNothing)
 {
-    CompanyRec.DirDeposit = true;
-    CompanyRec.AccountID = QStringLiteral("1,2");
-    module->RSCompany.PostRec();
-    readEmployee(2);
-    EmployeeRec.DirDeposit = true;
-    module->RSEmployee.PostRec();
+    payByDirectDeposit(QStringLiteral("1,2"), 2);
     const QByteArray before = clientBytes();
     const QString message = MessageOfPosting();
     EXPECT_TRUE(message.contains(QStringLiteral("No direct-deposit file was written."))) << message.toStdString();
@@ -246,14 +241,7 @@ TEST_F(PostingFailureTest, FullDiskAtAnyStepPostsNothingAndKeepsEveryFileWhole)
 // leaves the earlier run's file as it was.
 TEST_F(PostingFailureTest, DirectDepositFileOfTheEarlierRunStandsWhenPostingIsUndone)
 {
-    CompanyRec.DirDeposit = true;
-    CompanyRec.AccountID = QStringLiteral("123");
-    module->RSCompany.PostRec();
-    readEmployee(2);
-    EmployeeRec.DirDeposit = true;
-    EmployeeRec.BankAcctNum = QStringLiteral("555");
-    EmployeeRec.BankRouting = QStringLiteral("011000015");
-    module->RSEmployee.PostRec();
+    payByDirectDeposit(QStringLiteral("123"), 2);
     const QString depositFile = ChangeFileExt(clientPath(), QStringLiteral(".txt"));
     const QByteArray earlierRun("the file of the earlier run\r\n");
     WriteTestFile(depositFile, earlierRun);

@@ -91,6 +91,19 @@ protected:
         module->RSEmployee.GetRec();
     }
 
+    // The company pays by direct deposit under accountId, and employee n is paid into a bank account.
+    void payByDirectDeposit(const QString& accountId, int n)
+    {
+        CompanyRec.DirDeposit = true;
+        CompanyRec.AccountID = accountId;
+        module->RSCompany.PostRec();
+        readEmployee(n);
+        EmployeeRec.DirDeposit = true;
+        EmployeeRec.BankAcctNum = QStringLiteral("555");
+        EmployeeRec.BankRouting = QStringLiteral("011000015");
+        module->RSEmployee.PostRec();
+    }
+
     QString companyFile() const { return ChangeFileExt(clientPath(), QStringLiteral(".C26")); }
 
     // Both client files as they lie on disk.

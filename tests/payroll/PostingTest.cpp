@@ -481,14 +481,8 @@ TEST_F(PostingTest, The65thPeriodIsStoredWithoutAskingAndThe66thReplacesIt)
 
 TEST_F(PostingTest, DirectDepositFileIsWrittenFromTheCurrentColumn)
 {
-    CompanyRec.DirDeposit = true;
-    CompanyRec.AccountID = QStringLiteral("123");
-    module->RSCompany.PostRec();
     addPaidEmployee(QStringLiteral("One"), 1000);
-    EmployeeRec.DirDeposit = true;
-    EmployeeRec.BankAcctNum = QStringLiteral("555");
-    EmployeeRec.BankRouting = QStringLiteral("011000015");
-    module->RSEmployee.PostRec();
+    payByDirectDeposit(QStringLiteral("123"), 1);
     PostPayroll();
     EXPECT_TRUE(ReadTestFile(ChangeFileExt(clientPath(), QStringLiteral(".txt"))).contains(",793.50,9,"));
 }
